@@ -20,7 +20,8 @@ std::string FontPath(const char* file) { return std::string(QW2_FONT_DIR) + "/" 
 }  // namespace
 
 // A glyph's coverage at a pixel size, with its pen metrics.
-GlyphMask RasterGlyph(const char* fontFile, char32_t code, int pixelSize, bool hinted, int pixelWidth) {
+GlyphMask RasterGlyph(const char* fontFile, char32_t code, int pixelSize, bool hinted,
+                      int pixelWidth) {
   std::lock_guard<std::mutex> lock(gFtMutex);
   static FT_Library lib = nullptr;
   if (!lib) FT_Init_FreeType(&lib);
@@ -33,7 +34,8 @@ GlyphMask RasterGlyph(const char* fontFile, char32_t code, int pixelSize, bool h
     FT_GlyphSlot s = face->glyph;
     g.mask = Mask(static_cast<int>(s->bitmap.width), static_cast<int>(s->bitmap.rows));
     for (int y = 0; y < g.mask.h; ++y)
-      for (int x = 0; x < g.mask.w; ++x) g.mask.at(x, y) = s->bitmap.buffer[y * s->bitmap.pitch + x] / 255.0f;
+      for (int x = 0; x < g.mask.w; ++x)
+        g.mask.at(x, y) = s->bitmap.buffer[y * s->bitmap.pitch + x] / 255.0f;
     g.left = s->bitmap_left;
     g.top = s->bitmap_top;
     g.advance = static_cast<float>(s->advance.x) / 64.0f;
@@ -74,8 +76,10 @@ Mask ResampleMask(const Mask& m, int w, int h) {
     for (int x = 0; x < w; ++x) {
       float fx0 = x * sx, fx1 = (x + 1) * sx, fy0 = y * sy, fy1 = (y + 1) * sy;
       float acc = 0, wsum = 0;
-      for (int yy = static_cast<int>(fy0); yy < std::min(m.h, static_cast<int>(std::ceil(fy1))); ++yy)
-        for (int xx = static_cast<int>(fx0); xx < std::min(m.w, static_cast<int>(std::ceil(fx1))); ++xx) {
+      for (int yy = static_cast<int>(fy0); yy < std::min(m.h, static_cast<int>(std::ceil(fy1)));
+           ++yy)
+        for (int xx = static_cast<int>(fx0); xx < std::min(m.w, static_cast<int>(std::ceil(fx1)));
+             ++xx) {
           float wx = std::min<float>(fx1, xx + 1) - std::max<float>(fx0, xx);
           float wy = std::min<float>(fy1, yy + 1) - std::max<float>(fy0, yy);
           float wt = std::max(0.0f, wx) * std::max(0.0f, wy);
@@ -89,18 +93,29 @@ Mask ResampleMask(const Mask& m, int w, int h) {
 
 namespace {
 
-// The proportional fonts' glyph order (frame -> character).
+// The proportional fonts' glyph order (frame -> character), and the advance
+// of each frame: the space and A to M, N to Z, the three Nordic capitals,
+// the digits and the signs.
+// clang-format off
 const char32_t kPropGlyphs[54] = {
-    U' ', U'A', U'B', U'C', U'D', U'E', U'F', U'G', U'H', U'I', U'J', U'K', U'L', U'M', U'N', U'O', U'P', U'Q',
-    U'R', U'S', U'T', U'U', U'V', U'W', U'X', U'Y', U'Z', U'\u00C5', U'\u00C4', U'\u00D6', U'0', U'1', U'2', U'3',
-    U'4', U'5', U'6', U'7', U'8', U'9', U'?', U'/', U':', U'.', U';', U',', U'-', U'_', U'(', U')', U'!', U'%',
-    U'\'', 0};
+    U' ', U'A', U'B', U'C', U'D', U'E', U'F', U'G', U'H', U'I', U'J', U'K', U'L', U'M',
+          U'N', U'O', U'P', U'Q', U'R', U'S', U'T', U'U', U'V', U'W', U'X', U'Y', U'Z',
+    U'\u00C5', U'\u00C4', U'\u00D6',
+    U'0', U'1', U'2', U'3', U'4', U'5', U'6', U'7', U'8', U'9',
+    U'?', U'/', U':', U'.', U';', U',', U'-', U'_', U'(', U')', U'!', U'%', U'\'', 0};
 
-const int kMedWidths[55] = {22, 55, 42, 42, 42, 35, 35, 42, 42, 12, 27, 42, 35, 54, 42, 42, 42, 42, 42,
-                            42, 42, 42, 55, 55, 46, 48, 42, 55, 55, 42, 42, 42, 42, 42, 42, 42, 42, 42,
-                            42, 42, 30, 34, 12, 12, 12, 12, 29, 34, 17, 17, 11, 42, 12, 0, 0};
-const int kBigWidths[30] = {30, 49, 49, 49, 49, 49, 49, 49, 49, 19, 27, 49, 49, 79, 49,
-                            49, 49, 52, 49, 49, 49, 49, 49, 79, 49, 49, 49, 0, 0, 0};
+const int kMedWidths[55] = {
+    22, 55, 42, 42, 42, 35, 35, 42, 42, 12, 27, 42, 35, 54,
+        42, 42, 42, 42, 42, 42, 42, 42, 55, 55, 46, 48, 42,
+    55, 55, 42,
+    42, 42, 42, 42, 42, 42, 42, 42, 42, 42,
+    30, 34, 12, 12, 12, 12, 29, 34, 17, 17, 11, 42, 12, 0, 0};
+// The big font has letters only.
+const int kBigWidths[30] = {
+    30, 49, 49, 49, 49, 49, 49, 49, 49, 19, 27, 49, 49, 79,
+        49, 49, 49, 52, 49, 49, 49, 49, 49, 79, 49, 49, 49,
+    0, 0, 0};
+// clang-format on
 
 struct PropStyle {
   int cellW, cellH;
@@ -181,7 +196,8 @@ Image StyleGlyph(const Mask& ink, int capTop, int baseline, bool big) {
     for (int x = 0; x < ink.w; ++x) {
       float m = 0;
       for (int j = -1; j <= 1; ++j)
-        for (int i = -1; i <= 1; ++i) m = std::max(m, ink.get(x + i, y + j) * ((i && j) ? 0.7f : 1.0f));
+        for (int i = -1; i <= 1; ++i)
+          m = std::max(m, ink.get(x + i, y + j) * ((i && j) ? 0.7f : 1.0f));
       rim.at(x, y) = m;
     }
   PaintMask(img, rim, rgb(10, 10, 14));
@@ -253,8 +269,8 @@ std::vector<uint8_t> MakeFixedFont() {
 
 }  // namespace
 
-Mask RasterText(const char* fontFile, const std::u32string& text, int pixelSize, float tracking, int* width,
-                int* baseline) {
+Mask RasterText(const char* fontFile, const std::u32string& text, int pixelSize, float tracking,
+                int* width, int* baseline) {
   std::vector<GlyphMask> gs;
   int maxTop = 0, maxBottom = 0;
   float pen = 0;
@@ -272,7 +288,8 @@ Mask RasterText(const char* fontFile, const std::u32string& text, int pixelSize,
     for (int y = 0; y < g.mask.h; ++y)
       for (int x = 0; x < g.mask.w; ++x) {
         int px = ox + x, py = oy + y;
-        if (px >= 0 && py >= 0 && px < w && py < h) m.at(px, py) = std::max(m.at(px, py), g.mask.at(x, y));
+        if (px >= 0 && py >= 0 && px < w && py < h)
+          m.at(px, py) = std::max(m.at(px, py), g.mask.at(x, y));
       }
     pen += g.advance + tracking;
   }
